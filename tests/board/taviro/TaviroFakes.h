@@ -24,6 +24,7 @@ public:
     bool connected() const override { return _open; }
     void sendUTF(const QString& text) override;
     void close(bool waitForServer) override;
+    std::optional<qint64> receivedBytes() const override { return bytes; }
 
     void open();
     /// The broker's end goes away.
@@ -39,6 +40,8 @@ public:
     int connects = 0;
     bool closedByClient = false;
     QStringList sent;
+    /// What the socket says came from the network, for a socket that counts it.
+    std::optional<qint64> bytes;
 
 private:
     bool _open = false;

@@ -223,6 +223,47 @@ TEST_F(TaviroSessionTest, APingThatFindsTheLinkDownStartsTheReconnectionAndIsNot
     EXPECT_TRUE(socket(0)->arrays(WampMessageTypes::CALL).empty());
 }
 
+// A way down that stalls brings no close: a link that answers none of the pings for 15 s is given up, and the session
+// comes back on a new one for what it missed. A link that answers, or brings a long message slowly, is kept.
+TEST_F(TaviroSessionTest, ALinkThatBringsNothingIsGivenUpAndTheSessionComesBack)
+{
+    connect();
+    socket(0)->open();
+    socket(0)->receive(R"([2,"S1",{"resumeKey":"K1"}])");
+    socket(0)->receive(R"([36,"12345678",17,{"session":"P"},[],{"event":"tool","name":"Ann"}])");
+    for (int ping = 0; ping < 20; ++ping) {
+        advance(3s);
+        socket(0)->receive(R"([50,"p",{}])");
+    }
+    // A socket that counts what comes shows a long message on its way, however long it takes.
+    socket(0)->bytes = 0;
+    for (int ping = 0; ping < 20; ++ping) {
+        *socket(0)->bytes += 1000;
+        advance(3s);
+    }
+    EXPECT_FALSE(socket(0)->closedByClient);
+    takeEvents();
+
+    advance(14s);
+    EXPECT_FALSE(socket(0)->closedByClient) << "up to 15 s of nothing";
+    advance(1100ms);
+    EXPECT_TRUE(socket(0)->closedByClient);
+    EXPECT_EQ(takeEvents(), QStringList{"CONNECTION_LOST"});
+    advance(1010ms);
+    ASSERT_EQ(factory->sockets.size(), 2u);
+    last()->open();
+    EXPECT_EQ(parseJson(last()->sent.at(0)),
+              parseJson(QString(R"([1,"Taviro",{"name":"ZendrikVistrel","assumedMaster":true,)"
+                                R"("session":"S1","connected":true,"resumeKey":"K1","lastEvent":17}])")));
+
+    // A socket that cannot count what comes is judged by whole messages, for a minute.
+    last()->receive(R"([2,"S1",{"resumeKey":"K1"}])");
+    advance(57s);
+    EXPECT_FALSE(last()->closedByClient);
+    advance(3100ms);
+    EXPECT_TRUE(last()->closedByClient);
+}
+
 TEST_F(TaviroSessionTest, InterceptorsOfTheCodeComeFirstAndUnreadableTextReachesNobody)
 {
     QStringList log;

@@ -150,6 +150,11 @@ void Taviro::socketClosed(const Weak<IWebsocket>& socket)
         return;
     _welcomed = false;
     _certificateProblem = std::exchange(_failedCertificate, CertificateProblem::None);
+    lost();
+}
+
+void Taviro::lost()
+{
     if (_stopped)
         return;
     dispatchEvent(TaviroEvent(TaviroEvent::CONNECTION_LOST));
@@ -174,6 +179,8 @@ void Taviro::socketMessage(const Weak<IWebsocket>& socket, const WebSocketEvent&
     }
     if (!model)
         return;
+    if (socket == _socket)
+        _heard = true;
     if (model->type == WampMessageTypes::EVENT && model->messageID > 0)
         _lastEvent = model->messageID;
     // The message's own interceptors first, then those of every message; the last registered first in each.
@@ -202,6 +209,9 @@ void Taviro::welcomed(const QString& sessionID, const QJsonValue& resumeKey)
     if (resumeKey.isString())
         _welcomeDetails.insert("resumeKey", resumeKey);
     _welcomed = true;
+    _silentPings = 0;
+    _heard = false;
+    _receivedBytes = _socket ? _socket->receivedBytes() : std::nullopt;
     dispatchEvent(TaviroEvent(TaviroEvent::CONNECTED, sessionID));
     const Callback<void()> pinging{this, &Taviro::ping};
     EventLoop::cancel(pinging);
@@ -211,8 +221,31 @@ void Taviro::welcomed(const QString& sessionID, const QJsonValue& resumeKey)
 void Taviro::ping()
 {
     EventLoop::delayedCall(PING_INTERVAL, {this, &Taviro::ping});
+    if (_welcomed && socketConnected() && !heardSinceLastPing()) {
+        const bool counted = _receivedBytes.has_value();
+        if (++_silentPings >= (counted ? SILENT_PINGS : SILENT_PINGS_BY_MESSAGE)) {
+            // The link still looks open but brings nothing: a way down that stalled. What the broker handed it
+            // meanwhile comes on the new one, after the last event heard.
+            const Ref<IWebsocket> silent = _socket;
+            listen(silent, false);
+            silent->close(false);
+            _welcomed = false;
+            lost();
+            return;
+        }
+    }
     TaviroMessageModel ping(WampMessageTypes::CALL, "ping");
     guardedSend(ping);
+}
+
+bool Taviro::heardSinceLastPing()
+{
+    const auto bytes = _socket->receivedBytes();
+    const bool heard = std::exchange(_heard, false) || (bytes && bytes != _receivedBytes);
+    _receivedBytes = bytes;
+    if (heard)
+        _silentPings = 0;
+    return heard;
 }
 
 void Taviro::guardedSend(TaviroMessageModel& message)

@@ -24,6 +24,11 @@ class Taviro final : public EventDispatcher {
 public:
     static constexpr Duration PING_INTERVAL = 3s;
     static constexpr Duration RECONNECT_DELAY = 1000ms;
+    /// Pings in a row with not a byte heard in between, past which a link is given up as lost and the session comes
+    /// back on a new one: the broker answers each at once, and a way down that stalled brings no close. A socket that
+    /// cannot tell the bytes of a long message on its way is judged by whole messages, and waits longer.
+    static constexpr int SILENT_PINGS = 5;
+    static constexpr int SILENT_PINGS_BY_MESSAGE = 20;
 
     explicit Taviro(const Ref<IWebsocketFactory>& socketFactory);
 
@@ -54,6 +59,10 @@ private:
     void listen(const Ref<IWebsocket>& socket, bool state);
     void socketOpened(const Weak<IWebsocket>& socket);
     void socketClosed(const Weak<IWebsocket>& socket);
+    /// The current link is gone, or given up: tells so, and tries again a second later.
+    void lost();
+    /// At each ping: whether the current socket was heard from since the last.
+    bool heardSinceLastPing();
     void socketMessage(const Weak<IWebsocket>& socket, const WebSocketEvent& event);
     bool heard(const Weak<IWebsocket>& socket) const;
     void welcomed(const QString& sessionID, const QJsonValue& resumeKey);
@@ -80,6 +89,10 @@ private:
     QJsonObject _welcomeDetails;
     /// The broker's number of the last event heard in this session: resuming, the board is given what came after it.
     int _lastEvent = 0;
+    /// Whether a message came on the current socket since the last ping, and the bytes it had brought by then.
+    bool _heard = false;
+    std::optional<qint64> _receivedBytes;
+    int _silentPings = 0;
     std::map<int, std::vector<Ref<IMessageInterceptor>>> _interceptors;
 };
 

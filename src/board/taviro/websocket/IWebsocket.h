@@ -76,6 +76,9 @@ public:
     virtual void close(bool waitForServer = true) = 0;
     /// The bytes of messages that were sent and have not gone out to the network yet.
     virtual qint64 queuedBytes() const { return 0; }
+    /// The bytes that came from the network on this socket so far, where the socket counts them: a long message on
+    /// its way shows that the link is alive before it is whole.
+    virtual std::optional<qint64> receivedBytes() const { return std::nullopt; }
 };
 
 } // namespace vistrel

@@ -153,7 +153,9 @@ void WebsocketLegacy::onTcpData(SocketEvent&)
 {
     if (_silent)
         return;
-    _input += _tcp->readAll();
+    const QByteArray data = _tcp->readAll();
+    _receivedBytes += data.size();
+    _input += data;
     if (_state == CONNECTING)
         readReply();
     else

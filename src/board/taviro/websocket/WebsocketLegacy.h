@@ -38,6 +38,7 @@ public:
     /// Without waiting, the TCP connection ends right after the close frame and nothing more is reported.
     void close(bool waitForServer = true) override;
     qint64 queuedBytes() const override;
+    std::optional<qint64> receivedBytes() const override { return _receivedBytes; }
     void destroy() override;
 
     int readyState() const { return _state; }
@@ -93,6 +94,7 @@ private:
     int _replyBytes = 0;
     bool _statusLineChecked = false;
     QByteArray _input;
+    qint64 _receivedBytes = 0;
 
     WebSocketFrame _frame;
     std::vector<WebSocketFrame> _fragments;
