@@ -344,6 +344,7 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, std::int64_t
             return refuse("error.broker.too_many_boards");
         ++boards;
         link.session = newSessionId();
+        _boards.insert(link.session);
         auto& master = _sessions[link.session] = {
             .master = true, .teacher = teacher, .address = link.address, .key = randomKey(32), .outlet = &outlet};
         reply(outlet, text(Json::array({WELCOME, link.session, {{"resumeKey", master.key}}})));
@@ -723,8 +724,7 @@ void Broker::closeRoom(const std::string& code, std::string_view why)
             handOut(master->second, true);
         dropWaiting(master->second);
         master->second.room.clear();
-        master->second.sent.clear();
-        master->second.sentBytes = 0;
+        forgetAll(master->second);
         if (master->second.outlet)
             reply(*master->second.outlet, text(Json::array({UNSUBSCRIBED, code})));
     }
@@ -778,14 +778,24 @@ void Broker::handOut(Session& master, bool everything)
         const auto full = [&] {
             return master.sent.size() >= maxPending || master.sentBytes + sent.size() > _rules.pendingBytes;
         };
-        while (!master.sent.empty() && full()) {
-            master.sentBytes -= master.sent.front().size();
-            master.sent.pop_front();
-        }
+        while (!master.sent.empty() && full())
+            forgetOldest(master);
         master.outlet->deliverEvent(sent.start, sent.rest, std::move(word.owed));
         if (!full()) {
             master.sentBytes += sent.size();
+            _keptBytes += sent.size();
             master.sent.push_back(std::move(sent));
+        }
+        // Past what all boards keep together, the one that holds most gives up its oldest.
+        while (_keptBytes > _rules.allPendingBytes) {
+            Session* most = nullptr;
+            for (const auto& board : _boards)
+                if (const auto found = _sessions.find(board);
+                    found != _sessions.end() && (!most || found->second.sentBytes > most->sentBytes))
+                    most = &found->second;
+            if (!most || most->sent.empty())
+                break;
+            forgetOldest(*most);
         }
     }
 }
@@ -811,10 +821,23 @@ void Broker::ready(Outlet& outlet)
 
 void Broker::forgetSeen(Session& master, std::int64_t seen)
 {
-    while (!master.sent.empty() && master.sent.front().id <= seen) {
-        master.sentBytes -= master.sent.front().size();
-        master.sent.pop_front();
-    }
+    while (!master.sent.empty() && master.sent.front().id <= seen)
+        forgetOldest(master);
+}
+
+void Broker::forgetOldest(Session& master)
+{
+    const auto size = master.sent.front().size();
+    master.sentBytes -= size;
+    _keptBytes -= size;
+    master.sent.pop_front();
+}
+
+void Broker::forgetAll(Session& master)
+{
+    _keptBytes -= master.sentBytes;
+    master.sentBytes = 0;
+    master.sent.clear();
 }
 
 Message Broker::event(const std::string& code, const std::string& sender, const Json& body)
@@ -910,6 +933,8 @@ void Broker::sweepLocked()
         if (const auto boards = _boardsOfTeacher.find(state.teacher);
             boards != _boardsOfTeacher.end() && --boards->second == 0)
             _boardsOfTeacher.erase(boards);
+        forgetAll(session->second);
+        _boards.erase(id);
         session = _sessions.erase(session);
     }
     judgeWaitingJoins();

@@ -96,6 +96,9 @@ public:
         /// What is kept for a teacher's board that may have lost it, or is away: well below what a link may hold
         /// unsent, so that it never ends the link that comes back for it.
         std::size_t pendingBytes = std::size_t{16} * 1024 * 1024;
+        /// What is kept for all boards together: past it the board that holds most gives up its oldest, so that a
+        /// school's boards that read all they are handed hold a bounded sum through the morning.
+        std::size_t allPendingBytes = std::size_t{128} * 1024 * 1024;
         /// Pupils' words waiting for their board, in bytes and in words: past it, each pupil whose word comes is read
         /// no more until the board has taken that word. A board is never closed for its pupils' words.
         std::size_t boardWordBytes = std::size_t{64} * 1024 * 1024;
@@ -326,6 +329,8 @@ private:
     static Word word(const std::string& code, const std::string& sender, const Json& body);
     /// Lets go of what a board's link, heard from since, surely received.
     void forgetSeen(Session& master, std::int64_t seen);
+    void forgetOldest(Session& master);
+    void forgetAll(Session& master);
     /// Whether the link's own guesses, or those of its source, stop the judging of a code. A source's guesses do not
     /// stop a code that is known there already, so a school's late pupils get in whatever one of them tries.
     bool tooManyMisses(Link& link, const std::string& code);
@@ -346,6 +351,9 @@ private:
     std::set<std::string, std::less<>> _newcomersWait;
     /// The boards of each teacher's account.
     std::map<std::int64_t, std::size_t> _boardsOfTeacher;
+    /// The sessions of the boards, and what is kept for all of them together.
+    std::set<std::string, std::less<>> _boards;
+    std::size_t _keptBytes = 0;
     std::map<std::string, std::vector<Clock::time_point>, std::less<>> _misses;
     std::deque<Clock::time_point> _schoolMisses;
     /// Codes of no group given by each source in its current minute: when that minute began, and how many.

@@ -547,6 +547,58 @@ TEST_F(BrokerTest, ABoardThatComesBackIsGivenWhatItMissedOnceAndInOrder)
     EXPECT_TRUE(std::ranges::is_sorted(kept));
 }
 
+// What is kept for boards that read all they are handed is bounded for all of them together: past it the board that
+// holds most gives up its oldest, and each keeps its latest.
+TEST_F(BrokerTest, WhatAllBoardsKeepIsBoundedTogether)
+{
+    Broker school{[](const std::string&) {},
+                  {.signedIn = [](std::int64_t, const std::string&) { return true; },
+                   .pendingBytes = 1 << 20,
+                   .allPendingBytes = 1 << 20},
+                  [this] { return now; }};
+    const auto say = [&](Peer& peer, const Json& message) { school.receive(peer, message.dump()); };
+    struct Board {
+        Peer link, pupil, back;
+        Json welcome;
+    };
+    std::deque<Board> boards(2);
+    for (auto& board : boards) {
+        school.attach(board.link, "10.0.0.1");
+        say(board.link, {1, "Taviro", signIn});
+        board.welcome = board.link.last();
+        say(board.link, {32, "r", Json::object(), ""});
+        const auto code = board.link.last().at(2).get<std::string>();
+        school.attach(board.pupil, "10.0.0.2");
+        say(board.pupil, {1, "Taviro", {{"name", "Ann"}}});
+        say(board.pupil, {32, "j", Json::object(), code});
+        board.link.take();
+    }
+    const std::string page(20'000, 'x');
+    for (auto& board : boards)
+        for (int n = 0; n < 30; ++n)
+            say(board.pupil, {16, "m", Json::object(), "tool", Json::array(), {{"n", n}, {"page", page}}});
+    std::size_t keptInAll = 0;
+    for (auto& board : boards) {
+        auto hello = signIn;
+        hello.update({{"session", board.welcome.at(1)},
+                      {"connected", true},
+                      {"resumeKey", board.welcome.at(2).at("resumeKey")},
+                      {"lastEvent", 0}});
+        school.attach(board.back, "10.0.0.1");
+        say(board.back, {1, "Taviro", hello});
+        std::vector<int> kept;
+        for (const auto& message : board.back.take())
+            if (message.at(0) == 36 && message.at(5).contains("n"))
+                kept.push_back(message.at(5).at("n"));
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(kept.back(), 29) << "its latest";
+        EXPECT_TRUE(std::ranges::is_sorted(kept));
+        EXPECT_GT(kept.size(), 15u) << "each holds about its share";
+        keptInAll += kept.size();
+    }
+    EXPECT_LE(keptInAll, std::size_t{(1 << 20) / 20'000});
+}
+
 TEST_F(BrokerTest, TenWrongCodesInAMinuteStopTheJudgingForThatLink)
 {
     Peer teacher, guesser, classmate;
