@@ -228,7 +228,7 @@ TEST_F(ThemedRaceTest, EachPupilsNameStandsWholeBesideItsLaneOrShortenedWhereItI
     closeGroupWindow();
     // A mouse's lane is marked with the pupil's colour; a monkey's or a rocket's figure carries it.
     int round = 0;
-    for (const int id : {MiceRaceDocClass_535::ID, SpaceRaceDocClass_544::ID}) {
+    for (const int id : {MiceRaceDocClass_535::ID, MonkeyRaceDocClass_543::ID, SpaceRaceDocClass_544::ID}) {
         const auto race = place<RaceBaseClass>(id);
         click(button(race, "start"));
         ASSERT_TRUE(allHeard(pupils, "startRace", ++round));
@@ -240,6 +240,14 @@ TEST_F(ThemedRaceTest, EachPupilsNameStandsWholeBesideItsLaneOrShortenedWhereItI
             const QString shown = label->labelTextField()->text();
             EXPECT_LE(label->x() + label->labelTextField()->textWidth(), track->figure()->x() - 8)
                 << shown.toStdString() << " runs into its lane";
+            // Over the jungle's trees and the moon in space, each name stands on a plate of its own.
+            const QRectF text(QPointF(label->x(), label->y()),
+                              QSizeF(label->labelTextField()->textWidth(), label->labelTextField()->textHeight()));
+            const QRectF plate = track->namePlate()->getBounds(track);
+            if (id == MiceRaceDocClass_535::ID)
+                EXPECT_TRUE(plate.isEmpty()) << "the mice run on white";
+            else
+                EXPECT_TRUE(plate.contains(text.adjusted(0, 2, 0, -2))) << shown.toStdString();
             if (track->userName().size() > 12) {
                 EXPECT_TRUE(shown.startsWith("Maxim") && shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
             } else {

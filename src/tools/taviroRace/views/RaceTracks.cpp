@@ -20,6 +20,9 @@ constexpr double NAME_GAP = 10;
 /// A long name is made no smaller than this before it is shortened.
 constexpr double NAME_SMALLEST = 11;
 constexpr auto GLIDE = std::chrono::milliseconds(600);
+/// Around the name on its plate.
+constexpr double PLATE_MARGIN = 6;
+constexpr double PLATE_ALPHA = 0.85;
 
 /// A pale colour, such as yellow, darkened enough to read on white.
 Rgb readable(Rgb color)
@@ -98,6 +101,7 @@ void RaceTrack::setSize(double width, double height)
     }
     fitName();
     _label->setPosition(0, (height - _label->height()) / 2);
+    drawPlate();
     _figure->setWidth(height);
     _figure->setHeight(height);
     _figure->setY(0);
@@ -120,6 +124,23 @@ void RaceTrack::fitName()
         shown.chop(shown.size() > 1 && shown.back().isLowSurrogate() ? 2 : 1);
         _label->setText(shown.trimmed() + QStringLiteral("…"));
     }
+}
+
+void RaceTrack::drawPlate()
+{
+    Graphics& graphics = _plate->graphics();
+    graphics.clear();
+    if (!_look.namePlate || _name.isEmpty())
+        return;
+    // The plate reaches from the track's start, under the name, to just before the figure's first place.
+    const double textHeight = _label->labelTextField()->textHeight();
+    const double top = std::max(0.0, (_height - textHeight) / 2 - PLATE_MARGIN / 2);
+    const double width =
+        std::min(runFrom() - NAME_GAP / 2, _label->x() + _label->labelTextField()->textWidth() + PLATE_MARGIN * 2) +
+        PLATE_MARGIN;
+    graphics.beginFill(*_look.namePlate, PLATE_ALPHA);
+    graphics.drawRoundRect(-PLATE_MARGIN, top, width, std::min(_height - top, textHeight + PLATE_MARGIN), 10);
+    graphics.endFill();
 }
 
 void RaceTrack::placeFigure(bool glide)

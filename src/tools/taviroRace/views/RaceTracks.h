@@ -4,6 +4,7 @@
 #include "tools/taviroRace/models/RaceClientModel.h"
 
 #include <array>
+#include <optional>
 
 namespace vistrel {
 
@@ -20,6 +21,9 @@ struct RaceTrackLook {
     QString finish;
     bool colorNumbers = false;
     Rgb nameColor = 0x000000;
+    /// Where a picture lies under the tracks, each name stands on a plate of this colour, so that no tree or moon of
+    /// the picture runs through it.
+    std::optional<Rgb> namePlate;
 };
 
 /// One pupil's track: the name, the lane and the figure that glides along it with the score.
@@ -35,15 +39,19 @@ public:
     Ref<MovieClip> figure() const { return _figure; }
     /// The name as shown: made smaller and then shortened where it would run into the lane.
     Ref<ZdLabelSizeColor> nameLabel() const { return _label; }
+    /// The plate behind the name, drawn only where the look asks for one.
+    Ref<Sprite> namePlate() const { return _plate; }
 
 private:
     void placeFigure(bool glide);
     void fitName();
+    void drawPlate();
     double runFrom() const;
     double runTo() const;
 
     RaceTrackLook _look;
     Ref<Sprite> _back = addChild(make<Sprite>());
+    Ref<Sprite> _plate = addChild(make<Sprite>());
     Ref<MovieClip> _lane;
     Ref<MovieClip> _finish;
     Ref<ZdLabelSizeColor> _label;

@@ -72,7 +72,8 @@ void MonkeyRaceDocClass_543::appInit()
                                     RaceTrackLook{.figure = MONKEY,
                                                   .lane = QStringLiteral("Apenslingeren_ApenSlingerTrack"),
                                                   .colorNumbers = true,
-                                                  .nameColor = 0x1E4D12},
+                                                  .nameColor = 0x1E4D12,
+                                                  .namePlate = 0xF3FAEC},
                                     QStringLiteral("Apenslingeren_ApenSlingerenBackground"));
     RaceBaseClass::appInit();
     if (_pendingListeners)

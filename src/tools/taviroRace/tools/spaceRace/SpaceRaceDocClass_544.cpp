@@ -86,7 +86,8 @@ void SpaceRaceDocClass_544::appInit()
                                                   .lane = QStringLiteral("spaceRace_SpaceRaceLane"),
                                                   .finish = QStringLiteral("spaceRace_SpaceRaceMoon"),
                                                   .colorNumbers = true,
-                                                  .nameColor = 0xFFFFFF},
+                                                  .nameColor = 0xFFFFFF,
+                                                  .namePlate = 0x0B1B4A},
                                     BACKGROUND);
     RaceBaseClass::appInit();
     if (_pendingListeners)
