@@ -98,8 +98,15 @@ bool DocumentManager::requestNewDocument()
 {
     if (!_currentDocument->hasContent())
         return true;
-    if (maxDocumentsReached())
-        return false;
+    if (maxDocumentsReached()) {
+        // With every tab taken, an empty one still takes the lesson before the teacher is asked to give up hers.
+        const auto empty =
+            std::ranges::find_if(_documents, [](const Ref<Document>& document) { return !document->hasContent(); });
+        if (empty == _documents.end())
+            return false;
+        makeActiveDocument(Ref<Document>(*empty));
+        return true;
+    }
     newDocument();
     return true;
 }

@@ -139,4 +139,28 @@ TEST_F(Pages, EachTabKeepsItsCanvasAndSectorAndAFourthIsRefused)
     EXPECT_TRUE(pages()->currentPage()->stage());
 }
 
+TEST_F(Pages, ALessonOpenedWithEveryTabTakenGoesToAnEmptyTabBeforeReplacingTheCurrentOne)
+{
+    const auto manager = app->myDocumentManager;
+    const auto first = document();
+    addSquare();
+    manager->newDocument();
+    const auto empty = document();
+    manager->newDocument();
+    const auto current = document();
+    addSquare();
+    ASSERT_TRUE(manager->maxDocumentsReached());
+
+    EXPECT_TRUE(manager->requestNewDocument());
+    EXPECT_EQ(document(), empty);
+    EXPECT_EQ(manager->documents().size(), 3);
+    EXPECT_TRUE(current->hasContent()) << "the lesson in front of the class is kept";
+
+    // Once every tab holds a lesson, the teacher is asked before the current one is replaced.
+    addSquare();
+    EXPECT_FALSE(manager->requestNewDocument());
+    EXPECT_EQ(document(), empty);
+    EXPECT_TRUE(first->hasContent());
+}
+
 } // namespace vistrel
