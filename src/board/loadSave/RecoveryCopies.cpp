@@ -236,6 +236,13 @@ void RecoveryCopies::written(const RecoveryStore& copies, const RecoveryNote& no
     found->keptAt = note.written;
     if (!found->document || (!found->document->hasUnsavedChanges() && found->document->typedSoFar().isEmpty()))
         return drop(*found);
+    // Saved while the copy was on its way, and written on since: the save holds all that the copy holds, which would
+    // offer an older lesson back as one never saved. It goes, and the lesson as it is now is copied at the next look.
+    if (found->typed.isEmpty() && found->document->savedChangeCount() >= changeCount) {
+        drop(*found);
+        found->lastStarted.reset();
+        return;
+    }
     SessionEnd::renewLastChance();
 }
 
@@ -285,11 +292,12 @@ void RecoveryCopies::drop(Kept& kept)
 {
     if (kept.collecting && kept.document)
         kept.document->loadSaveDocumentXML()->cancelCopy();
-    kept.collecting.reset();
+    // A copy on its way may be on the disk already, though its answer has not come: at the end it never will.
+    const bool onItsWay = std::exchange(kept.collecting, std::nullopt).has_value();
     kept.keptAt.reset();
     if (std::exchange(kept.outcome, Files::Written::Yes) != Files::Written::Yes)
         EventLoop::post({this, &RecoveryCopies::tellWhatIsNotKept});
-    if (!kept.copied)
+    if (!kept.copied && !onItsWay)
         return;
     kept.copied.reset();
     kept.typed.clear();

@@ -13,13 +13,16 @@
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/text/TextField.h"
+#include "platform/time/EventLoop.h"
 #include "support/TestDesktop.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QThread>
 
 #include <map>
 
@@ -607,17 +610,63 @@ TEST_F(Recovery, ACopyFromBeforeASaveIsNotLeftBehindByAChangeRightAfterTheSave)
     awaitBoard();
     const RecoveryStore copies = *RecoveryCopies::signedInStore();
     draw({300, 300});
-    ASSERT_TRUE(waitFor([&] { return filesIn(copies.folder()).size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return filesIn(copies.folder()).size() == 2 && EventLoop::pendingWork() == 0; }));
 
     // Saved, and written on again before the next look at the lessons: the copy of the lesson before its save would
     // be offered after a crash as a lesson never saved.
     document()->markSaved();
     draw({300, 450});
     advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    ASSERT_TRUE(waitFor([&] { return EventLoop::pendingWork() == 0; }));
     for (const auto& copy : copies.list().copies)
         EXPECT_EQ(strokesIn(*copies.readLesson(copy.id)), 2U) << "no copy of the lesson as it was before its save";
     ASSERT_TRUE(waitFor([&] { return copies.list().copies.size() == 1U; }, RecoveryCopies::LEAST_GAP / 2));
     EXPECT_EQ(strokesIn(*copies.readLesson(copies.list().copies.front().id)), 2U);
+}
+
+/// A copy on its way to the disk: its file is there, but the board has not heard back, as it hears only between two
+/// turns of its loop.
+class RecoveryOnItsWay : public Recovery {
+protected:
+    /// Lets the first look at the lessons start a copy of the stroke drawn, and waits until it is on the disk.
+    [[nodiscard]] bool copyOnItsWay(const RecoveryStore& copies)
+    {
+        draw({300, 300});
+        advance(RecoveryCopies::CHECK_INTERVAL + RecoveryCopies::STILL_TIME);
+        for (QDeadlineTimer patience(30'000); !patience.hasExpired(); QThread::msleep(2)) {
+            if (filesIn(copies.folder()).size() == 2)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(RecoveryOnItsWay, ASaveWhileTheCopyIsWrittenTakesTheCopyWithIt)
+{
+    awaitBoard();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    ASSERT_TRUE(copyOnItsWay(copies));
+
+    // Written on again: the lesson as it is now is copied, and the copy from before the save is gone once heard of.
+    document()->markSaved();
+    draw({300, 450});
+    ASSERT_TRUE(waitFor([&] { return EventLoop::pendingWork() == 0; }));
+    for (const auto& copy : copies.list().copies)
+        EXPECT_EQ(strokesIn(*copies.readLesson(copy.id)), 2U) << "no copy of the lesson as it was before its save";
+    advance(RecoveryCopies::CHECK_INTERVAL);
+    ASSERT_TRUE(waitFor([&] { return copies.list().copies.size() == 1U; }));
+    EXPECT_EQ(strokesIn(*copies.readLesson(copies.list().copies.front().id)), 2U);
+}
+
+TEST_F(RecoveryOnItsWay, ASaveWhileTheCopyIsWrittenJustBeforeTheEndLeavesNoCopy)
+{
+    awaitBoard();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    ASSERT_TRUE(copyOnItsWay(copies));
+
+    document()->markSaved();
+    app->keepUnsavedLessons();
+    EXPECT_TRUE(filesIn(copies.folder()).isEmpty());
 }
 
 TEST_F(Recovery, AStrokeInTheProgramsFirstHalfMinuteIsCopiedAtTheNextLook)
