@@ -7,6 +7,7 @@
 #include "services/util/Text.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
@@ -105,6 +106,18 @@ std::int64_t signsIn(const Json& details, const Broker::Rules& rules, const Brok
         log(std::string("a board's sign-in could not be checked: ") + failure.what());
         return notChecked;
     }
+}
+
+/// The last event that a board coming back says it saw; a number past every event's, however large, is past them all.
+std::optional<std::int64_t> lastEventOf(const Json& details)
+{
+    const auto seen = details.find("lastEvent");
+    if (seen == details.end() || !seen->is_number_integer())
+        return {};
+    if (seen->is_number_unsigned())
+        return static_cast<std::int64_t>(
+            std::min<std::uint64_t>(seen->get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()));
+    return seen->get<std::int64_t>();
 }
 
 /// The digits of a code as pupils type it, with or without blanks.
@@ -326,14 +339,13 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, std::int64_t
             link.session = resumed;
             reply(outlet, text(Json::array({WELCOME, resumed, {{"resumeKey", master.key}}})));
             // What the board missed: after the last event it saw, or else after what its old link was given.
-            const auto seen = details.find("lastEvent");
-            const auto after =
-                seen != details.end() && seen->is_number_integer() ? seen->get<std::int64_t>() : master.handedOver;
+            const auto seen = lastEventOf(details);
+            const auto after = seen.value_or(master.handedOver);
             for (const auto& sent : master.sent)
                 if (sent.id > after)
                     outlet.deliverEvent(sent.start, sent.rest, nullptr);
-            if (seen != details.end() && seen->is_number_integer())
-                forgetSeen(master, seen->get<std::int64_t>());
+            if (seen)
+                forgetSeen(master, *seen);
             handOut(master);
             return;
         }

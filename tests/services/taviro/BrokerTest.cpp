@@ -545,6 +545,12 @@ TEST_F(BrokerTest, ABoardThatComesBackIsGivenWhatItMissedOnceAndInOrder)
     EXPECT_LT(kept.size(), 60u) << "a mebibyte of them";
     EXPECT_EQ(kept.back(), 99);
     EXPECT_TRUE(std::ranges::is_sorted(kept));
+
+    // A last event past every event's, however large its number, gives nothing again.
+    Peer& past = links.emplace_back();
+    hello[2]["lastEvent"] = std::uint64_t{1} << 63;
+    send(connect(past, "10.0.0.1"), hello);
+    EXPECT_TRUE(numbers(past.take()).empty());
 }
 
 // What is kept for boards that read all they are handed is bounded for all of them together: past it the board that
