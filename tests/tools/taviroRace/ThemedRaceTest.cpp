@@ -10,6 +10,7 @@
 #include "tools/taviroRace/tools/spaceRace/SpaceRaceDocClass_544.h"
 #include "tools/taviroRace/views/RacePlayFieldView.h"
 #include "tools/taviroRace/views/RaceSettingsFlyOutView.h"
+#include "tools/taviroRace/views/RaceTracks.h"
 #include "tools/taviroRace/views/RaceTracksView.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
@@ -295,6 +296,50 @@ TEST_F(ThemedRaceTest, LongNamesOnThePodiumStayOnTheirOwnSteps)
         EXPECT_LE(middle + half, right) << "place " << place;
     }
     saveScreenshot("race-535-podium-long-names");
+}
+
+TEST_F(ThemedRaceTest, PupilsWhoLeftStandOnThePodiumOnlyWithWhatTheyScoredInThisRound)
+{
+    openGroup();
+    std::vector<Ref<ScriptedPupil>> pupils;
+    pupils.reserve(8);
+    for (int index = 0; index < 8; ++index)
+        pupils.push_back(join("Pupil " + QString::number(index + 1)));
+    closeGroupWindow();
+    const auto race = place<MiceRaceDocClass_535>(MiceRaceDocClass_535::ID);
+    startRace(race, pupils);
+    for (int index = 0; index < 8; ++index)
+        rightAnswers(pupils.at(std::size_t(index)), 1 + index % 3);
+    ASSERT_TRUE(allTakenIn(pupils));
+    click(button(race, "restart"));
+    click(button(race, "start"));
+    ASSERT_TRUE(allHeard(pupils, "startRace", 2));
+    rightAnswers(pupils.front(), 1);
+    ASSERT_TRUE(allTakenIn(pupils));
+    // Each page says goodbye and closes, as a pupil's leave button does.
+    for (const auto& pupil : pupils) {
+        pupil->leaveForGood();
+        pupil->leave();
+    }
+    advance(2s);
+    ASSERT_TRUE(waitFor([&] { return logic->controller()->users()->getActiveUsers().empty(); }))
+        << logic->controller()->users()->getActiveUsers().size();
+    // She who scored in this round before she left keeps her place; a score of the round before counts for nothing
+    // in it, and no one who left is listed below the podium.
+    if (race->phase() != Phase::Finished)
+        click(button(race, "raceStop"));
+    const auto shownLanes = [&] {
+        int shown = 0;
+        for (const auto& found : findAll<RaceTracks>()) {
+            if (race->contains(found) && found->visible() && found->parent()->visible())
+                shown += found->shownTracks();
+        }
+        return shown;
+    };
+    for (int place = 1; place <= 3; ++place)
+        EXPECT_EQ(race->podiumPage()->getWinnerTextField(place)->text(), place == 1 ? "Pupil 1" : "") << place;
+    EXPECT_EQ(shownLanes(), 0);
+    saveScreenshot("race-535-podium-after-all-left");
 }
 
 } // namespace
