@@ -80,6 +80,7 @@ QJsonObject LoginFlow::withState(QJsonObject fields) const
 
 void LoginFlow::login(const QString& userName, const QString& password, bool remember)
 {
+    beginSignIn();
     _rememberThisLogin = remember;
     _repeat = {this,
                [=, this](const QJsonObject& extra) { _remote->login(userName, password, remember, withState(extra)); }};
@@ -88,6 +89,7 @@ void LoginFlow::login(const QString& userName, const QString& password, bool rem
 
 void LoginFlow::loginStudent(int pupilID, const QString& password, const QString& schoolKey)
 {
+    beginSignIn();
     _rememberThisLogin = false;
     _repeat = {};
     _remote->loginStudent(pupilID, password, schoolKey, withState());
@@ -95,6 +97,7 @@ void LoginFlow::loginStudent(int pupilID, const QString& password, const QString
 
 void LoginFlow::verify(const Credentials& credentials)
 {
+    beginSignIn();
     _repeat = {this, [=, this](const QJsonObject& extra) {
                    _remote->isLoggedIn(credentials.userID, credentials.userKey, withState(extra));
                }};
@@ -154,12 +157,24 @@ void LoginFlow::logout()
     UserConfig::clear();
     _shared->loggedIn = false;
     _repeat = {};
+    _logoutAwaited = true;
     // The preferences are saved under this key just before, and must arrive while it is still good.
     EventLoop::delayedCall(300ms, {this, [this, key = std::exchange(_userKey, {})] { _remote->logout(key); }});
 }
 
+void LoginFlow::beginSignIn()
+{
+    if (std::exchange(_logoutAwaited, false))
+        _logoutOvertaken = true;
+}
+
 void LoginFlow::loggedOut()
 {
+    // The login form shows as soon as the user has signed out: the answer to that logout leaves whoever has signed in
+    // since alone.
+    _logoutAwaited = false;
+    if (std::exchange(_logoutOvertaken, false))
+        return;
     _repeat = {};
     _shared->loggedIn = false;
     _listener.signedOut();

@@ -58,6 +58,7 @@ private:
     bool asksForTerms(const QJsonObject& reply);
     void loggedOut();
     void remember(const std::optional<Credentials>& credentials) const;
+    void beginSignIn();
 
     Ref<PreloaderSharedConfig> _shared;
     bool _remembersLogins;
@@ -66,6 +67,9 @@ private:
     QString _state;
     QString _userKey;
     bool _rememberThisLogin = false;
+    /// A logout has been sent and not answered yet; overtaken, when a sign-in has begun since.
+    bool _logoutAwaited = false;
+    bool _logoutOvertaken = false;
     std::optional<Credentials> _queued;
     /// Sends the latest attempt again. It holds that attempt's password or key, so it goes as soon as it has ended.
     Callback<void(const QJsonObject& extra)> _repeat;
