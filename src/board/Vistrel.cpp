@@ -15,6 +15,7 @@
 #include "board/tools/StageObjectTool.h"
 #include "board/view/MainSystemHolder.h"
 #include "core/constants/StageObjectTypes.h"
+#include "core/events/VistrelEvents.h"
 #include "core/util/display/Coords.h"
 #include "platform/display/Stage.h"
 #include "widgets/assets/Assets.h"
@@ -57,6 +58,15 @@ void Vistrel::logoutForAnotherUser(const Callback<void()>& onRefused)
 {
     if (myUIcontroller)
         myUIcontroller->logout(onRefused);
+}
+
+void Vistrel::logoutNow()
+{
+    // A board that has not been built holds nothing of the user's; the start screen still hears of the logout.
+    if (appInitFinished)
+        _session->logout();
+    else
+        dispatchEvent(VistrelAccountEvent(VistrelAccountEvent::LOGOUT));
 }
 
 void Vistrel::loginAfterLogout()

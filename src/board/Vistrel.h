@@ -93,6 +93,7 @@ public:
     void clickLink(const QString& type, const QString& link) override;
     void requestClose(const Callback<void()>& onAgreed) override;
     void logoutForAnotherUser(const Callback<void()>& onRefused) override;
+    void logoutNow() override;
     void loginAfterLogout() override;
     void logoutUser();
     /// Writes a recovery copy of every lesson with changes that are not saved, before the program ends.

@@ -17,6 +17,16 @@ MainModule::MainModule(const Ref<DisplayObject>& startScreen, const Ref<SplashSc
     shared->startVistrelCallback = {this, &MainModule::show};
     shared->recentFileClickedCallback = {this, &MainModule::openRecent};
     shared->newsItemClickedCallback = {this, &MainModule::followLink};
+    shared->logoutClickedCallback = {this, &MainModule::signOut};
+}
+
+void MainModule::signOut()
+{
+    // The board is built hidden as soon as a teacher signs in: it is logged out with her, as from its settings, so
+    // that the next teacher finds nothing of hers in it.
+    if (_board)
+        return _board->logoutNow();
+    _logins->logout();
 }
 
 void MainModule::load(const Factory& create, const Start& start)

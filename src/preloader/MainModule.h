@@ -41,6 +41,7 @@ public:
     void logoutForAnotherUser(const Callback<void()>& onRefused);
 
 private:
+    void signOut();
     void showLateProgress();
     void ready();
     void enter();

@@ -1,9 +1,14 @@
 #include "StartScreenFixture.h"
 
 #include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
+#include "core/constants/StageObjectTypes.h"
+#include "platform/data/Json.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/system/Application.h"
 #include "platform/system/Files.h"
@@ -242,6 +247,36 @@ TEST_F(StartScreenTest, ARefusalShowsAndTheLoginIsRememberedOnlyUntilLogout)
     clickText("Start");
     EXPECT_TRUE(app->visible());
     EXPECT_EQ(UserConfig::email, "bob@school.test");
+}
+
+TEST_F(StartScreenTest, SigningOutOnTheWelcomePageLeavesTheNextTeacherNothingOfTheFirst)
+{
+    // The board is built hidden as soon as ann is in, with the tool that the start link names.
+    launch({.pageParameters = {{"toolIDtoLoad", "506"}}});
+    signInAs("ann");
+    ASSERT_TRUE(waitFor([&] { return app->appInitFinished; }));
+    const auto placed = [&] {
+        return app->currentPage()->smartObjectsLayer()->listObjects({StageObjectTypes::EXTERNALAPPLICATION_OBJECT});
+    };
+    ASSERT_EQ(placed().size(), 1U);
+    const Ref<Document> annsLesson = app->currentDocument();
+    const QString verifyAt = Config::dataURL("/user/verify");
+    const QJsonObject annsKey{{"id", UserConfig::userID}, {"key", UserConfig::userKey}};
+
+    clickText("Sign out");
+    awaitText("Remember me");
+    advance(1s);
+    awaitReplies();
+    const QJsonObject verified = fetch(HttpRequest::post(verifyAt, annsKey));
+    EXPECT_EQ(verified["status"], 403) << "the services no longer take her key: " << jsonText(verified).toStdString();
+
+    signInAs("bob");
+    clickText("Start");
+    EXPECT_TRUE(waitFor([&] { return app->visible() && !app->currentDocument()->isLoading(); }));
+    EXPECT_EQ(UserConfig::email, "bob@school.test");
+    const auto& lessons = app->myDocumentManager->documents();
+    EXPECT_EQ(std::ranges::find(lessons, annsLesson), lessons.end());
+    EXPECT_THAT(placed(), testing::IsEmpty());
 }
 
 /// The password form answers alike for every address, so an inactive account is mailed its activation from there.

@@ -21,6 +21,8 @@ public:
     virtual void requestClose(const Callback<void()>& onAgreed) = 0;
     /// Logs the user out once they agree, so that another can sign in; `onRefused` when they do not.
     virtual void logoutForAnotherUser(const Callback<void()>& onRefused) = 0;
+    /// Logs the user out at once, closing whatever the board holds of theirs, and reports "VistrelLogout".
+    virtual void logoutNow() = 0;
 };
 
 /// What the main object calls on the start screen.
