@@ -1544,16 +1544,16 @@ std::string readSteadily(int client)
 
 // Told to stop as the computer shuts down, the services finish for a few seconds what is under way: a download comes
 // whole, a form whose body was still on its way is answered, and a call that waits for a turn, that comes on a
-// connection kept open or right behind a call being answered, is told that the services stop, where the download was
-// cut and the calls closed unanswered.
+// connection kept open (also one whose answer was under way at the stop) or right behind a call being answered, is
+// told that the services stop, where the download was cut and the calls closed unanswered.
 // Then they end, however a client reads.
 TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
 {
     SchoolAndAFile school("stopping");
     Serving& serving = school.serving;
-    std::atomic<bool> slowBegun = false;
+    std::atomic<int> slowBegun = 0;
     serving.router.add("/slow", [&slowBegun](const Request&) {
-        slowBegun = true;
+        ++slowBegun;
         std::this_thread::sleep_for(std::chrono::seconds(1));
         return Reply::bytes("slow", "text/plain");
     });
@@ -1593,8 +1593,11 @@ TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
     const int pipelined = connectToLoopback(port);
     const std::string twice = "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n" + again;
     ASSERT_EQ(::send(pipelined, twice.data(), twice.size(), MSG_NOSIGNAL), std::ssize(twice));
-    // The first of the two is being answered when the stop comes.
-    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60); !slowBegun;) {
+    const int answering = connectToLoopback(port);
+    const std::string slow = "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n";
+    ASSERT_EQ(::send(answering, slow.data(), slow.size(), MSG_NOSIGNAL), std::ssize(slow));
+    // The first of the two, and the call alone on its connection, are being answered when the stop comes.
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60); slowBegun < 2;) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the first call was never taken";
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -1607,6 +1610,15 @@ TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
     const auto refused = Serving::readToEnd(kept, 10);
     EXPECT_TRUE(refused.starts_with("HTTP/1.1 503")) << refused;
     EXPECT_NE(refused.find("The services are stopping."), refused.npos) << refused;
+    std::string slowAnswer;
+    for (ssize_t count = 0;
+         !slowAnswer.ends_with("\r\n\r\nslow") && (count = ::recv(answering, buffer.data(), buffer.size(), 0)) > 0;)
+        slowAnswer.append(buffer.data(), static_cast<std::size_t>(count));
+    EXPECT_TRUE(slowAnswer.starts_with("HTTP/1.1 200")) << slowAnswer;
+    ASSERT_EQ(::send(answering, again.data(), again.size(), MSG_NOSIGNAL), std::ssize(again));
+    const auto afterIt = Serving::readToEnd(answering, 10);
+    EXPECT_TRUE(afterIt.starts_with("HTTP/1.1 503")) << "the call after an answer under way at the stop: " << afterIt;
+    EXPECT_NE(afterIt.find("The services are stopping."), afterIt.npos) << afterIt;
     const auto behind = Serving::readToEnd(pipelined, 10);
     EXPECT_TRUE(behind.starts_with("HTTP/1.1 200")) << behind;
     EXPECT_NE(behind.find("HTTP/1.1 503"), behind.npos) << "the call right behind it is told: " << behind;

@@ -328,13 +328,10 @@ void LoopConnection::answer(Exchange::Arrived arrived, std::size_t heldAhead, co
     }
     asio::dispatch(waiting->strand, [this, waiting, reply = std::move(reply), source]() mutable {
         waiting->guarded([&] {
-            // Once the services stop, a connection is kept only for a request that came right behind this one, which
-            // is then told that they stop.
-            const bool keep = reply.keep && (!shared.stopping || !waiting->input.empty());
             shared.turns.noteSender(waiting, source);
             waiting->progress = std::chrono::steady_clock::now().time_since_epoch().count();
             waiting->steady = waiting->progress.load();
-            waiting->sendRest(std::make_shared<std::string>(std::move(reply.text)), reply.tail, reply.held, keep,
+            waiting->sendRest(std::make_shared<std::string>(std::move(reply.text)), reply.tail, reply.held, reply.keep,
                               source);
         });
     });

@@ -159,7 +159,10 @@ void LoopConnection::sendRest(const std::shared_ptr<std::string>& unsent, const 
     }
     if (unsent->empty()) {
         shared.replySent(held, source, waiting.get());
-        if (keep && (!shared.stopping || !waiting->input.empty()))
+        // A reply that said the connection stays open keeps it so, also once the services stop: the next request on
+        // it, right behind this one or sent once the client has its answer, is told that they stop, however late the
+        // loop saw its reply out. Waiting for a head holds up no stop.
+        if (keep)
             return waiting->awaitHead(idleTimeout);
         return waiting->linger();
     }
