@@ -1551,10 +1551,14 @@ TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
 {
     SchoolAndAFile school("stopping");
     Serving& serving = school.serving;
+    // A slow call is answered once the stop has come and the calls behind it were sent.
     std::atomic<int> slowBegun = 0;
-    serving.router.add("/slow", [&slowBegun](const Request&) {
+    std::atomic<bool> slowMayEnd = false;
+    serving.router.add("/slow", [&slowBegun, &slowMayEnd](const Request&) {
         ++slowBegun;
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+             !slowMayEnd && std::chrono::steady_clock::now() < deadline;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return Reply::bytes("slow", "text/plain");
     });
     const int port = serving.server.port();
@@ -1564,18 +1568,6 @@ TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
         ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
         return readSteadily(socket);
     });
-    // The address's other turns are held by clients that read nothing, so that a further call waits.
-    std::vector<int> holders;
-    for (int index = 0; index < 3; ++index) {
-        holders.push_back(slowReader(port));
-        const std::string request(SchoolAndAFile::REQUEST);
-        ASSERT_EQ(::send(holders.back(), request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
-        pollfd answered{.fd = holders.back(), .events = POLLIN};
-        ASSERT_EQ(::poll(&answered, 1, 10'000), 1);
-    }
-    const int waiting = connectToLoopback(port);
-    const std::string call = "GET /size HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\n\r\n";
-    ASSERT_EQ(::send(waiting, call.data(), call.size(), MSG_NOSIGNAL), std::ssize(call));
     const int form = connectToLoopback(port);
     const std::string body(100'000, 'a');
     const auto post = "POST /size HTTP/1.1\r\nHost: x\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
@@ -1602,11 +1594,28 @@ TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
+    // The address's other turns are held by clients that read nothing, so that a further call waits; they are taken
+    // right before the stop, as a reply whose client takes nothing of it gives up its turn after a while.
+    std::vector<int> holders;
+    for (int index = 0; index < 3; ++index) {
+        holders.push_back(slowReader(port));
+        const std::string request(SchoolAndAFile::REQUEST);
+        ASSERT_EQ(::send(holders.back(), request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+        pollfd answered{.fd = holders.back(), .events = POLLIN};
+        ASSERT_EQ(::poll(&answered, 1, 10'000), 1);
+    }
+    const int waiting = connectToLoopback(port);
+    const std::string call = "GET /size HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\n\r\n";
+    ASSERT_EQ(::send(waiting, call.data(), call.size(), MSG_NOSIGNAL), std::ssize(call));
+    // A moment for it to join the queue, well within the time a holder takes to count as stalled; read only at the
+    // stop, it is told the same.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto stopped = std::chrono::steady_clock::now();
     serving.server.stop();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_EQ(::send(form, body.data() + 1000, body.size() - 1000, MSG_NOSIGNAL), std::ssize(body) - 1000);
     ASSERT_EQ(::send(kept, again.data(), again.size(), MSG_NOSIGNAL), std::ssize(again));
+    slowMayEnd = true;
     const auto refused = Serving::readToEnd(kept, 10);
     EXPECT_TRUE(refused.starts_with("HTTP/1.1 503")) << refused;
     EXPECT_NE(refused.find("The services are stopping."), refused.npos) << refused;
