@@ -25,6 +25,7 @@ public:
     void sendUTF(const QString& text) override;
     void close(bool waitForServer) override;
     std::optional<qint64> receivedBytes() const override { return bytes; }
+    qint64 queuedBytes() const override { return queued; }
 
     void open();
     /// The broker's end goes away.
@@ -42,6 +43,8 @@ public:
     QStringList sent;
     /// What the socket says came from the network, for a socket that counts it.
     std::optional<qint64> bytes;
+    /// What the socket says waits to go out.
+    qint64 queued = 0;
 
 private:
     bool _open = false;

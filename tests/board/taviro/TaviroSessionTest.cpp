@@ -256,12 +256,42 @@ TEST_F(TaviroSessionTest, ALinkThatBringsNothingIsGivenUpAndTheSessionComesBack)
               parseJson(QString(R"([1,"Taviro",{"name":"ZendrikVistrel","assumedMaster":true,)"
                                 R"("session":"S1","connected":true,"resumeKey":"K1","lastEvent":17}])")));
 
-    // A socket that cannot count what comes is judged by whole messages, for a minute.
+    // A long message going out on a slow way up holds back the answers to the pings behind it.
+    last()->bytes = 0;
+    last()->receive(R"([2,"S1",{"resumeKey":"K1"}])");
+    last()->queued = 900'000;
+    for (int ping = 0; ping < 20; ++ping) {
+        last()->queued -= 40'000;
+        advance(3s);
+    }
+    EXPECT_FALSE(last()->closedByClient) << "what it sends goes out";
+    advance(14s);
+    EXPECT_FALSE(last()->closedByClient);
+    advance(1100ms);
+    EXPECT_TRUE(last()->closedByClient) << "a way up that takes nothing more is no sign of life";
+    advance(1010ms);
+    ASSERT_EQ(factory->sockets.size(), 3u);
+
+    // A socket that cannot count what comes is judged by whole messages, for a minute; one cut that way may have
+    // been cut in the middle of a long message, which comes first again, so the next waits twice as long, until a
+    // message comes whole.
+    last()->open();
     last()->receive(R"([2,"S1",{"resumeKey":"K1"}])");
     advance(57s);
     EXPECT_FALSE(last()->closedByClient);
     advance(3100ms);
     EXPECT_TRUE(last()->closedByClient);
+    advance(1010ms);
+    const Ref<FakeSocket> again = last();
+    again->open();
+    again->receive(R"([2,"S1",{"resumeKey":"K1"}])");
+    advance(117s);
+    EXPECT_FALSE(again->closedByClient) << "the long message gets two minutes";
+    again->receive(R"([36,"12345678",18,{"session":"P"},[],{"event":"tool","name":"Ann"}])");
+    advance(57s);
+    EXPECT_FALSE(again->closedByClient);
+    advance(6s);
+    EXPECT_TRUE(again->closedByClient) << "a whole message brings back the minute";
 }
 
 TEST_F(TaviroSessionTest, InterceptorsOfTheCodeComeFirstAndUnreadableTextReachesNobody)

@@ -39,6 +39,7 @@ void Taviro::connect(const TaviroIPModel& server, const QJsonObject& welcomeDeta
     _server = server;
     _welcomeDetails = welcomeDetails;
     _lastEvent = 0;
+    _silentPingsByMessage = SILENT_PINGS_BY_MESSAGE;
     _certificateProblem = _failedCertificate = CertificateProblem::None;
     if (!_welcomeInterceptorAdded) {
         _welcomeInterceptorAdded = true;
@@ -179,8 +180,11 @@ void Taviro::socketMessage(const Weak<IWebsocket>& socket, const WebSocketEvent&
     }
     if (!model)
         return;
-    if (socket == _socket)
+    if (socket == _socket) {
         _heard = true;
+        if (model->type != WampMessageTypes::WELCOME)
+            _silentPingsByMessage = SILENT_PINGS_BY_MESSAGE;
+    }
     if (model->type == WampMessageTypes::EVENT && model->messageID > 0)
         _lastEvent = model->messageID;
     // The message's own interceptors first, then those of every message; the last registered first in each.
@@ -212,6 +216,7 @@ void Taviro::welcomed(const QString& sessionID, const QJsonValue& resumeKey)
     _silentPings = 0;
     _heard = false;
     _receivedBytes = _socket ? _socket->receivedBytes() : std::nullopt;
+    _queuedAtPing = _socket ? _socket->queuedBytes() : 0;
     dispatchEvent(TaviroEvent(TaviroEvent::CONNECTED, sessionID));
     const Callback<void()> pinging{this, &Taviro::ping};
     EventLoop::cancel(pinging);
@@ -223,9 +228,13 @@ void Taviro::ping()
     EventLoop::delayedCall(PING_INTERVAL, {this, &Taviro::ping});
     if (_welcomed && socketConnected() && !heardSinceLastPing()) {
         const bool counted = _receivedBytes.has_value();
-        if (++_silentPings >= (counted ? SILENT_PINGS : SILENT_PINGS_BY_MESSAGE)) {
+        if (++_silentPings >= (counted ? SILENT_PINGS : _silentPingsByMessage)) {
             // The link still looks open but brings nothing: a way down that stalled. What the broker handed it
-            // meanwhile comes on the new one, after the last event heard.
+            // meanwhile comes on the new one, after the last event heard. A socket that cannot count what comes
+            // may have been cut in the middle of one long message, which the broker then hands again first: the
+            // next link waits longer for it, until a message comes whole.
+            if (!counted)
+                _silentPingsByMessage = std::min(_silentPingsByMessage * 2, SILENT_PINGS_BY_MESSAGE * 8);
             const Ref<IWebsocket> silent = _socket;
             listen(silent, false);
             silent->close(false);
@@ -241,7 +250,12 @@ void Taviro::ping()
 bool Taviro::heardSinceLastPing()
 {
     const auto bytes = _socket->receivedBytes();
-    const bool heard = std::exchange(_heard, false) || (bytes && bytes != _receivedBytes);
+    // What the board sends going out shows a live link too: a long message on a slow way up holds back the
+    // broker's answers to the pings queued behind it.
+    const qint64 queued = _socket->queuedBytes();
+    const bool sending = queued < _queuedAtPing;
+    _queuedAtPing = queued;
+    const bool heard = std::exchange(_heard, false) || (bytes && bytes != _receivedBytes) || sending;
     _receivedBytes = bytes;
     if (heard)
         _silentPings = 0;

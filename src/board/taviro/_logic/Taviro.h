@@ -92,7 +92,11 @@ private:
     /// Whether a message came on the current socket since the last ping, and the bytes it had brought by then.
     bool _heard = false;
     std::optional<qint64> _receivedBytes;
+    /// What waited to go out at the last ping.
+    qint64 _queuedAtPing = 0;
     int _silentPings = 0;
+    /// How many silent pings a socket that cannot count what comes is given: longer after one was cut.
+    int _silentPingsByMessage = SILENT_PINGS_BY_MESSAGE;
     std::map<int, std::vector<Ref<IMessageInterceptor>>> _interceptors;
 };
 
