@@ -257,18 +257,19 @@ TEST_F(TaviroSessionTest, ALinkThatBringsNothingIsGivenUpAndTheSessionComesBack)
                                 R"("session":"S1","connected":true,"resumeKey":"K1","lastEvent":17}])")));
 
     // A long message going out on a slow way up holds back the answers to the pings behind it.
-    last()->bytes = 0;
-    last()->receive(R"([2,"S1",{"resumeKey":"K1"}])");
-    last()->queued = 900'000;
+    const Ref<FakeSocket> slow = last();
+    slow->bytes = 0;
+    slow->receive(R"([2,"S1",{"resumeKey":"K1"}])");
+    slow->queued = 900'000;
     for (int ping = 0; ping < 20; ++ping) {
-        last()->queued -= 40'000;
+        slow->queued -= 40'000;
         advance(3s);
     }
-    EXPECT_FALSE(last()->closedByClient) << "what it sends goes out";
+    EXPECT_FALSE(slow->closedByClient) << "what it sends goes out";
     advance(14s);
-    EXPECT_FALSE(last()->closedByClient);
+    EXPECT_FALSE(slow->closedByClient);
     advance(1100ms);
-    EXPECT_TRUE(last()->closedByClient) << "a way up that takes nothing more is no sign of life";
+    EXPECT_TRUE(slow->closedByClient) << "a way up that takes nothing more is no sign of life";
     advance(1010ms);
     ASSERT_EQ(factory->sockets.size(), 3u);
 
